@@ -6,6 +6,7 @@
 
 int main() {
     Grid grid1 = Grid::make(3);
+    // NOLINTNEXTLINE(modernize-loop-convert): each row is given its storage by index
     for (std::int32_t i = 0, rows = grid1.length(); i < rows; ++i) {
         grid1[i] = Row::make(3);
     }

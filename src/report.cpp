@@ -6,19 +6,20 @@
 
 namespace {
 
-// Decimal digits of any 32-bit value, sign included, fit in 11 characters.
-struct Decimal {
-    std::array<char, 11> digits{};
-    std::size_t size = 0;
+// The decimal digits of a value. Any 32-bit value, sign included, fits in
+// 11 characters, so the conversion cannot fail.
+class Decimal {
+public:
+    explicit Decimal(std::int32_t value) noexcept
+        : end_(std::to_chars(digits_.data(), digits_.data() + digits_.size(), value).ptr) {}
 
-    explicit Decimal(std::int32_t value) noexcept {
-        const auto [end, error] =
-            std::to_chars(digits.data(), digits.data() + digits.size(), value);
-        expects(error == std::errc{}, "decimal buffer too small");
-        size = static_cast<std::size_t>(end - digits.data());
+    [[nodiscard]] std::string_view text() const noexcept {
+        return {digits_.data(), static_cast<std::size_t>(end_ - digits_.data())};
     }
 
-    [[nodiscard]] std::string_view text() const noexcept { return {digits.data(), size}; }
+private:
+    std::array<char, 11> digits_{};
+    const char* end_;
 };
 
 // Counts code points: every byte that is not a UTF-8 continuation byte.

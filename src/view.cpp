@@ -4,8 +4,6 @@
 #include <cstdlib>
 
 void contract_violation(const char* what) noexcept {
-    std::fputs("grid-report: contract violation: ", stderr);
-    std::fputs(what, stderr);
-    std::fputs("\n", stderr);
+    static_cast<void>(std::fprintf(stderr, "grid-report: contract violation: %s\n", what));
     std::abort();
 }

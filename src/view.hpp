@@ -49,7 +49,7 @@ public:
     // Bounds-checked: an index outside the length stops the program.
     [[nodiscard]] T& operator[](std::int32_t index) const noexcept {
         expects(index >= 0 && index < length_, "view index out of range");
-        return storage_[static_cast<std::size_t>(index)];
+        return storage_[static_cast<std::ptrdiff_t>(index)];
     }
 
     [[nodiscard]] T* begin() const noexcept { return storage_.get(); }

@@ -13,20 +13,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -39,7 +39,10 @@ public:
     explicit Fd(int fd) noexcept : fd_(fd) {}
     Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
     Fd& operator=(Fd&& other) noexcept {
-        std::swap(fd_, other.fd_);
+        if (this != &other) {
+            reset();
+            fd_ = std::exchange(other.fd_, -1);
+        }
         return *this;
     }
     Fd(const Fd&) = delete;
@@ -58,7 +61,12 @@ private:
     int fd_ = -1;
 };
 
-std::pair<Fd, Fd> make_pipe() {
+struct Pipe {
+    Fd read_end;
+    Fd write_end;
+};
+
+Pipe make_pipe() {
     std::array<int, 2> fds{};
     if (::pipe2(fds.data(), O_CLOEXEC) != 0) {
         throw std::system_error(errno, std::generic_category(), "pipe2");
@@ -137,8 +145,8 @@ Sink regular_file() {
 }
 
 Sink pipe_sink() {
-    auto [read_end, write_end] = make_pipe();
-    return {std::move(write_end), std::move(read_end),
+    Pipe pipe = make_pipe();
+    return {std::move(pipe.write_end), std::move(pipe.read_end),
             [](int f) { return joined(read_waiting(f)); }};
 }
 
@@ -154,9 +162,9 @@ Sink socket_sink(int type) {
 Sink closed() { return {}; }
 
 Sink broken_pipe() {
-    auto [read_end, write_end] = make_pipe();
-    read_end.reset();
-    return {std::move(write_end), {}};
+    Pipe pipe = make_pipe();
+    pipe.read_end.reset();
+    return {std::move(pipe.write_end), {}};
 }
 
 Sink full_device() { return {Fd(::open("/dev/full", O_WRONLY | O_CLOEXEC)), {}}; }
@@ -184,9 +192,8 @@ struct Outcome {
 
 std::vector<char*> pointers(std::vector<std::string>& strings) {
     std::vector<char*> result;
-    for (std::string& s : strings) {
-        result.push_back(s.data());
-    }
+    std::transform(strings.begin(), strings.end(), std::back_inserter(result),
+                   [](std::string& s) { return s.data(); });
     result.push_back(nullptr);
     return result;
 }
@@ -198,16 +205,16 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
 Outcome run(const Case& c) {
     Sink sink = c.sink();
     const Fd error_file = make_temporary_file();
-    auto [input_read, input_write] = make_pipe();
+    Pipe input_pipe = make_pipe();
     if (c.input == Input::data) {
         const std::string_view noise = "--help\nquit\n\x04";
-        EXPECT_EQ(::write(input_write.get(), noise.data(), noise.size()),
+        EXPECT_EQ(::write(input_pipe.write_end.get(), noise.data(), noise.size()),
                   static_cast<ssize_t>(noise.size()));
     }
-    input_write.reset();
+    input_pipe.write_end.reset();
     const Fd null_input(::open("/dev/null", O_RDONLY | O_CLOEXEC));
     const int input = c.input == Input::nothing ? null_input.get()
-                      : c.input == Input::data  ? input_read.get()
+                      : c.input == Input::data  ? input_pipe.read_end.get()
                                                 : -1;
 
     std::vector<std::string> arguments = command;
@@ -228,8 +235,8 @@ Outcome run(const Case& c) {
         ::dup2(error_file.get(), STDERR_FILENO);
         // The test runner may have these ignored; the program must not rely
         // on inheriting that.
-        ::signal(SIGPIPE, SIG_DFL);
-        ::signal(SIGXFSZ, SIG_DFL);
+        static_cast<void>(::signal(SIGPIPE, SIG_DFL));
+        static_cast<void>(::signal(SIGXFSZ, SIG_DFL));
         if (c.file_size_limit) {
             const rlimit limit{*c.file_size_limit, *c.file_size_limit};
             ::setrlimit(RLIMIT_FSIZE, &limit);
@@ -266,13 +273,13 @@ TEST_P(Process, ExitsZeroSilentlyAndWritesWhatItCan) {
     }
 }
 
-const std::string report = expected_report();
-constexpr rlim_t limit = 100;  // inside the third line
+const std::string full_report = expected_report();
+constexpr rlim_t size_limit = 100;  // inside the third line
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(StandardOutput, Process, testing::Values(
-    Case{.name = "RegularFile", .sink = regular_file, .expected = {{report}}},
-    Case{.name = "Pipe", .sink = pipe_sink, .expected = {{report}}},
+    Case{.name = "RegularFile", .sink = regular_file, .expected = {{full_report}}},
+    Case{.name = "Pipe", .sink = pipe_sink, .expected = {{full_report}}},
     // Message sockets show the write calls: one whole line each.
     Case{.name = "SeqpacketSocket", .sink = [] { return socket_sink(SOCK_SEQPACKET); },
          .expected = expected_lines()},
@@ -282,13 +289,13 @@ INSTANTIATE_TEST_SUITE_P(StandardOutput, Process, testing::Values(
     Case{.name = "BrokenPipe", .sink = broken_pipe},
     Case{.name = "FullDevice", .sink = full_device},
     // What fits stays; the rest of that line and the later lines fail.
-    Case{.name = "FileSizeLimit", .sink = regular_file, .expected = {{report.substr(0, limit)}},
-         .file_size_limit = limit},
-    Case{.name = "NoisyArgumentsEnvironmentAndInput", .sink = regular_file, .expected = {{report}},
+    Case{.name = "FileSizeLimit", .sink = regular_file, .expected = {{full_report.substr(0, size_limit)}},
+         .file_size_limit = size_limit},
+    Case{.name = "NoisyArgumentsEnvironmentAndInput", .sink = regular_file, .expected = {{full_report}},
          .arguments = {"--help", "-v", "x", ""},
          .environment = {"LANG=ru_RU.KOI8-R", "LC_ALL=C", "POSIXLY_CORRECT=1", "COLUMNS=3"},
          .input = Input::data},
-    Case{.name = "ClosedInput", .sink = regular_file, .expected = {{report}},
+    Case{.name = "ClosedInput", .sink = regular_file, .expected = {{full_report}},
          .input = Input::closed}),
     [](const testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 // clang-format on
@@ -298,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(StandardOutput, Process, testing::Values(
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s [gtest flags] COMMAND...\n", argv[0]);
+        static_cast<void>(std::fprintf(stderr, "usage: %s [gtest flags] COMMAND...\n", argv[0]));
         return 2;
     }
     command.assign(argv + 1, argv + argc);

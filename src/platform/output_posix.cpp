@@ -11,8 +11,8 @@ namespace {
 // (SIGXFSZ) would otherwise end the process; ignored, they turn into write
 // errors, which the report ignores like any other.
 bool ignore_write_signals() noexcept {
-    std::signal(SIGPIPE, SIG_IGN);
-    std::signal(SIGXFSZ, SIG_IGN);
+    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+    static_cast<void>(std::signal(SIGXFSZ, SIG_IGN));
     return true;
 }
 
