@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -56,9 +57,7 @@ TEST(View, CopyIsAViewOfTheSameElements) {
 // into one row must show in that row and nowhere else.
 TEST(View, EachRowHasABackingArrayOfItsOwn) {
     Grid grid = Grid::make(3);
-    for (Row& row : grid) {
-        row = Row::make(3);
-    }
+    std::generate(grid.begin(), grid.end(), [] { return Row::make(3); });
     grid[1][0] = 8;
     grid[1][1] = 6;
     grid[1][2] = 2;
