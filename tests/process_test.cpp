@@ -198,6 +198,16 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
     return result;
 }
 
+// In a child about to exec: makes `target` a copy of `fd`, or closes it where
+// there is no `fd`.
+void place(int fd, int target) noexcept {
+    if (fd >= 0) {
+        ::dup2(fd, target);
+    } else {
+        ::close(target);
+    }
+}
+
 // Runs the command with the case's set-up and, once it has ended, collects
 // what reached its standard error and standard output. Standard error goes to
 // a file, not a pipe, so that a helper process the command leaves behind
@@ -230,9 +240,9 @@ Outcome run(const Case& c) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         // Only async-signal-safe calls from here to exec.
-        (input >= 0) ? ::dup2(input, STDIN_FILENO) : ::close(STDIN_FILENO);
-        (sink.child.get() >= 0) ? ::dup2(sink.child.get(), STDOUT_FILENO) : ::close(STDOUT_FILENO);
-        ::dup2(error_file.get(), STDERR_FILENO);
+        place(input, STDIN_FILENO);
+        place(sink.child.get(), STDOUT_FILENO);
+        place(error_file.get(), STDERR_FILENO);
         // The test runner may have these ignored; the program must not rely
         // on inheriting that.
         static_cast<void>(::signal(SIGPIPE, SIG_DFL));
