@@ -24,8 +24,6 @@ constexpr void expects(bool condition, const char* what) noexcept {
 template <typename T>
 class View {
 public:
-    using element_type = T;
-
     // An empty view with no storage: length 0, capacity 0.
     View() = default;
 
