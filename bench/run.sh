@@ -49,7 +49,7 @@ printf_command="printf '%s\\n'"
 for line in "${lines[@]}"; do
     printf_command+=" '$line'"
 done
-"${SHELL:-bash}" -c "$printf_command" | cmp -s - <("$program") || {
+bash -c "$printf_command" | cmp -s - <("$program") || {
     echo "bench: the printf command does not print the same bytes" >&2
     exit 1
 }
